@@ -1,0 +1,75 @@
+#pragma once
+
+#include "orvane/host/IQueryService.h"
+#include "studio/db/ConnectionDescription.h"
+#include "studio/db/DatabaseSchema.h"
+
+#include <memory>
+
+namespace Orvane::Studio {
+
+// The query service of Orvane Studio, on Qt Sql: SQLite (QSQLITE), PostgreSQL (QPSQL) or any
+// ODBC data source (QODBC).
+//
+// Opening takes one connection description (see ConnectionDescription):
+//   "/home/me/orvane.db" or "sqlite:/home/me/orvane.db"
+//   "postgresql://orvane:secret@db.example.net:5432/orvane"
+//   "odbc:PMDB" or "odbc:DRIVER={Oracle};DBQ=pmdb;UID=pm;PWD=secret"
+// and fails with an Orvane::Error naming the database and the reason. A SQLite or PostgreSQL
+// database without the table eds_column (a new SQLite file, an empty PostgreSQL database) is
+// set up first with the schema, its procedures and the demo dictionary, eds_column in the given
+// form. ODBC databases are used as they are.
+//
+// The library's statements are in the Oracle dialect; on SQLite and PostgreSQL they pass through
+// OracleDialectBridge, over ODBC unchanged. Every failure is an Orvane::Error: a failing
+// statement carries the database's own message and the statement as sent.
+//
+// A host wraps each save in one transaction:
+//     service.BeginTransaction();
+//     try { document.SaveData(); service.CommitTransaction(); }
+//     catch (...) { service.RollbackTransaction(); throw; }
+// or, the same, with a TransactionScope. Outside a transaction every statement commits alone.
+class SqlQueryService : public IQueryService {
+public:
+    explicit SqlQueryService(const QString& connection,
+                             SchemaForm newDatabaseForm = SchemaForm::WithEditorPosition);
+    ~SqlQueryService() override;
+
+    std::shared_ptr<IRecordset> OpenRecordset(const QString& statement,
+                                              qint32 timeoutSeconds = 60) override;
+    void ExecuteStatement(const QString& statement) override;
+    qint32 NextSequenceValue(const QString& sequence) override;
+    QVariant CallProcedure(const QString& procedure,
+                           const QList<ProcedureParameter>& parameters) override;
+    QString BuildSetList(const QList<SetPair>& pairs) override;
+    QString BuildValueList(const QVariantList& values) override;
+    QString FormatLiteral(const QVariant& value) override;
+    qint32 ValueAsLong(const QVariant& value) override;
+    bool ValueAsBoolean(const QVariant& value) override;
+    // Both read the table's columns from the catalog once and keep them.
+    bool ColumnExists(const QString& table, const QString& column) override;
+    qint32 ColumnWidth(const QString& table, const QString& column) override;
+
+    // A second BeginTransaction before the first ends is an error; RollbackTransaction without
+    // an open transaction does nothing, so error handlers may always call it.
+    void BeginTransaction();
+    void CommitTransaction();
+    void RollbackTransaction();
+    bool InTransaction() const;
+
+    SqlBackend Backend() const;
+    // The database as messages name it: the SQLite database "/home/me/orvane.db".
+    QString DatabaseShown() const;
+    // True when this opening set the database up.
+    bool SetUpOnOpen() const;
+    // The statement as this database is sent it.
+    QString Translate(const QString& statement) const;
+
+private:
+    const QHash<QString, qint32>& columnsOf(const QString& table);
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace Orvane::Studio
