@@ -1,0 +1,96 @@
+#include "orvane/host/OrvaneError.h"
+#include "studio/db/SqlQueryService.h"
+#include "tests/integration/DatabaseTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gmock/gmock.h>
+
+namespace Orvane::Testing {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+// The message of the error that opening raises.
+std::string openingError(const QString& connection) {
+    try {
+        Studio::SqlQueryService service(connection);
+    } catch (const Error& error) {
+        return error.message().toStdString();
+    }
+    ADD_FAILURE() << "opening " << connection.toStdString() << " raised no error";
+    return {};
+}
+
+} // namespace
+
+TEST(OpeningTest, SqliteFailuresNameTheFileAndTheReason) {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("nowhere/orvane.db"));
+    EXPECT_THAT(openingError(missing),
+                AllOf(HasSubstr(QStringLiteral("Cannot open the SQLite database \"%1\"")
+                                    .arg(missing)
+                                    .toStdString()),
+                      HasSubstr("nowhere\" does not exist")));
+    EXPECT_THAT(openingError(QStringLiteral("sqlite:") + folder.path()), HasSubstr("is a folder"));
+
+    const QString garbage = folder.filePath(QStringLiteral("notes.db"));
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    EXPECT_THAT(openingError(garbage),
+                AllOf(HasSubstr("notes.db"), HasSubstr("file is not a database")));
+}
+
+TEST(OpeningTest, ANewSqliteFileIsCreatedAndSetUpOnce) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fresh.db"));
+    {
+        Studio::SqlQueryService first(path);
+        EXPECT_TRUE(first.SetUpOnOpen());
+        EXPECT_EQ(first.Backend(), Studio::SqlBackend::SQLite);
+    }
+    EXPECT_TRUE(QFile::exists(path));
+    Studio::SqlQueryService second(QStringLiteral("sqlite:") + path);
+    EXPECT_FALSE(second.SetUpOnOpen());
+}
+
+TEST(OpeningTest, UnknownKindsOfDatabaseAreRefused) {
+    EXPECT_THAT(openingError(QStringLiteral("mysql://db/orvane")),
+                HasSubstr("\"mysql\" is not a kind of database"));
+    EXPECT_THAT(openingError(QStringLiteral("  ")), HasSubstr("No database was named."));
+    EXPECT_THAT(openingError(QStringLiteral("postgresql://127.0.0.1:5432/")),
+                HasSubstr("names no database"));
+}
+
+TEST(OpeningTest, RefusedPostgresConnectionNamesTheServer) {
+    EXPECT_THAT(
+        openingError(QStringLiteral("postgresql://orvane:secret@127.0.0.1:1/orvane")),
+        AllOf(HasSubstr("the PostgreSQL database \"orvane\" on 127.0.0.1:1 as user \"orvane\""),
+              HasSubstr("Connection refused"), Not(HasSubstr("secret"))));
+}
+
+TEST(OpeningTest, PostgresRefusesABadPasswordAndAMissingDatabase) {
+    const QString server = qEnvironmentVariable("ORVANE_TEST_PG");
+    if (server.isEmpty())
+        GTEST_SKIP() << "ORVANE_TEST_PG is not set: no PostgreSQL server to test against";
+    QUrl wrong(server);
+    wrong.setPassword(QStringLiteral("wrong-password"));
+    EXPECT_THAT(openingError(wrong.toString()), HasSubstr("password authentication failed"));
+    EXPECT_THAT(openingError(postgresConnection(QStringLiteral("no_such_database"))),
+                HasSubstr("database \"no_such_database\" does not exist"));
+}
+
+TEST(OpeningTest, MissingOdbcDataSourceIsNamedWithoutItsPassword) {
+    EXPECT_THAT(openingError(QStringLiteral("odbc:DSN=NoSuchSource;UID=pm;PWD=secret")),
+                AllOf(HasSubstr("the ODBC data source \"DSN=NoSuchSource;UID=pm;PWD=***\""),
+                      HasSubstr("Data source name not found"), Not(HasSubstr("secret"))));
+}
+
+} // namespace Orvane::Testing
