@@ -1,0 +1,62 @@
+#include "studio/app/ConnectionDialog.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace Orvane::Studio {
+
+ConnectionDialog::ConnectionDialog(const QString& connection, const QString& reason,
+                                   QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("ConnectionDialog"));
+    setWindowTitle(QStringLiteral("Orvane Studio: Open Database"));
+
+    lblReason = new QLabel(reason);
+    lblReason->setWordWrap(true);
+    auto* hint = new QLabel(QStringLiteral(
+        "Name a SQLite file (a new one is created with the demo dictionary), a PostgreSQL "
+        "server as postgresql://user:password@host:port/database, or an ODBC data source as "
+        "odbc:DSN."));
+    hint->setWordWrap(true);
+    txtConnection = new QLineEdit(connection);
+    txtConnection->setObjectName(QStringLiteral("txtConnection"));
+    cmdBrowse = new QPushButton(QStringLiteral("&Browse..."));
+    cmdOpen = new QPushButton(QStringLiteral("&Open"));
+    cmdOpen->setDefault(true);
+    cmdQuit = new QPushButton(QStringLiteral("&Quit"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblReason, 0, 0, 1, 2);
+    grid->addWidget(hint, 1, 0, 1, 2);
+    grid->addWidget(txtConnection, 2, 0);
+    grid->addWidget(cmdBrowse, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOpen);
+    buttons->addWidget(cmdQuit);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    resize(560, sizeHint().height());
+
+    connect(cmdBrowse, &QPushButton::clicked, this, &ConnectionDialog::browse);
+    connect(cmdOpen, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdQuit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString ConnectionDialog::Connection() const {
+    return txtConnection->text().trimmed();
+}
+
+void ConnectionDialog::browse() {
+    const QString file = QFileDialog::getSaveFileName(
+        this, QStringLiteral("SQLite Database"), txtConnection->text(),
+        QStringLiteral("SQLite databases (*.sqlite *.db);;All files (*)"), nullptr,
+        QFileDialog::DontConfirmOverwrite);
+    if (!file.isEmpty())
+        txtConnection->setText(file);
+}
+
+} // namespace Orvane::Studio
