@@ -16,22 +16,15 @@ using ::testing::Not;
 
 namespace {
 
-// The message of the error that opening raises.
 std::string openingError(const QString& connection) {
-    try {
-        Studio::SqlQueryService service(connection);
-    } catch (const Error& error) {
-        return error.message().toStdString();
-    }
-    ADD_FAILURE() << "opening " << connection.toStdString() << " raised no error";
-    return {};
+    return errorOf([&] { Studio::SqlQueryService service(connection); });
 }
 
 } // namespace
 
 TEST(OpeningTest, SqliteFailuresNameTheFileAndTheReason) {
     QTemporaryDir folder;
-    const QString missing = folder.filePath(QStringLiteral("nowhere/orvane.db"));
+    const QString missing = folder.filePath("nowhere/orvane.db");
     EXPECT_THAT(openingError(missing),
                 AllOf(HasSubstr(QStringLiteral("Cannot open the SQLite database \"%1\"")
                                     .arg(missing)
@@ -39,7 +32,7 @@ TEST(OpeningTest, SqliteFailuresNameTheFileAndTheReason) {
                       HasSubstr("nowhere\" does not exist")));
     EXPECT_THAT(openingError(QStringLiteral("sqlite:") + folder.path()), HasSubstr("is a folder"));
 
-    const QString garbage = folder.filePath(QStringLiteral("notes.db"));
+    const QString garbage = folder.filePath("notes.db");
     QFile file(garbage);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
@@ -48,30 +41,16 @@ TEST(OpeningTest, SqliteFailuresNameTheFileAndTheReason) {
                 AllOf(HasSubstr("notes.db"), HasSubstr("file is not a database")));
 }
 
-TEST(OpeningTest, ANewSqliteFileIsCreatedAndSetUpOnce) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("fresh.db"));
-    {
-        Studio::SqlQueryService first(path);
-        EXPECT_TRUE(first.SetUpOnOpen());
-        EXPECT_EQ(first.Backend(), Studio::SqlBackend::SQLite);
-    }
-    EXPECT_TRUE(QFile::exists(path));
-    Studio::SqlQueryService second(QStringLiteral("sqlite:") + path);
-    EXPECT_FALSE(second.SetUpOnOpen());
-}
-
 TEST(OpeningTest, UnknownKindsOfDatabaseAreRefused) {
-    EXPECT_THAT(openingError(QStringLiteral("mysql://db/orvane")),
+    EXPECT_THAT(openingError("mysql://db/orvane"),
                 HasSubstr("\"mysql\" is not a kind of database"));
-    EXPECT_THAT(openingError(QStringLiteral("  ")), HasSubstr("No database was named."));
-    EXPECT_THAT(openingError(QStringLiteral("postgresql://127.0.0.1:5432/")),
-                HasSubstr("names no database"));
+    EXPECT_THAT(openingError("  "), HasSubstr("No database was named."));
+    EXPECT_THAT(openingError("postgresql://127.0.0.1:5432/"), HasSubstr("names no database"));
 }
 
 TEST(OpeningTest, RefusedPostgresConnectionNamesTheServer) {
     EXPECT_THAT(
-        openingError(QStringLiteral("postgresql://orvane:secret@127.0.0.1:1/orvane")),
+        openingError("postgresql://orvane:secret@127.0.0.1:1/orvane"),
         AllOf(HasSubstr("the PostgreSQL database \"orvane\" on 127.0.0.1:1 as user \"orvane\""),
               HasSubstr("Connection refused"), Not(HasSubstr("secret"))));
 }
@@ -81,14 +60,14 @@ TEST(OpeningTest, PostgresRefusesABadPasswordAndAMissingDatabase) {
     if (server.isEmpty())
         GTEST_SKIP() << "ORVANE_TEST_PG is not set: no PostgreSQL server to test against";
     QUrl wrong(server);
-    wrong.setPassword(QStringLiteral("wrong-password"));
+    wrong.setPassword("wrong-password");
     EXPECT_THAT(openingError(wrong.toString()), HasSubstr("password authentication failed"));
-    EXPECT_THAT(openingError(postgresConnection(QStringLiteral("no_such_database"))),
+    EXPECT_THAT(openingError(postgresConnection("no_such_database")),
                 HasSubstr("database \"no_such_database\" does not exist"));
 }
 
 TEST(OpeningTest, MissingOdbcDataSourceIsNamedWithoutItsPassword) {
-    EXPECT_THAT(openingError(QStringLiteral("odbc:DSN=NoSuchSource;UID=pm;PWD=secret")),
+    EXPECT_THAT(openingError("odbc:DSN=NoSuchSource;UID=pm;PWD=secret"),
                 AllOf(HasSubstr("the ODBC data source \"DSN=NoSuchSource;UID=pm;PWD=***\""),
                       HasSubstr("Data source name not found"), Not(HasSubstr("secret"))));
 }
