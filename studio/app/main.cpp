@@ -1,4 +1,5 @@
 #include "orvane/host/OrvaneError.h"
+#include "studio/app/CommandLine.h"
 #include "studio/app/ConnectionDialog.h"
 #include "studio/app/MainWindow.h"
 #include "studio/app/StudioApplication.h"
@@ -6,9 +7,6 @@
 #include "studio/db/SqlQueryService.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <cstdio>
 
@@ -16,12 +14,6 @@ using namespace Orvane;
 using namespace Orvane::Studio;
 
 namespace {
-
-QString defaultDatabase() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(QStringLiteral("orvane-studio.sqlite"));
-}
 
 // Opens the database, asking for another one as long as it cannot be opened; null when the
 // user gives up.
@@ -41,46 +33,42 @@ std::shared_ptr<SqlQueryService> openDatabase(QString connection) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const CommandLine command(arguments); command.IsCommand()) {
+        // A command runs where there is no display: no QApplication, no widget.
+        QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Orvane Studio"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+        return command.Run();
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Studio"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
+    // Read again without the window system's options, which QApplication took out.
+    const CommandLine commandLine(QApplication::arguments());
+    if (!commandLine.Parsed() || commandLine.IsCommand())
+        return commandLine.Run();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Orvane Studio: define External Data Sources for the performance-management "
-                       "client."));
-    parser.addHelpOption();
-    const QCommandLineOption database(
-        QStringLiteral("database"),
-        QStringLiteral("A SQLite file, postgresql://user:password@host:port/database, or odbc:DSN "
-                       "(default: the demo database in the user's data folder)."),
-        QStringLiteral("connection"));
-    const QCommandLineOption readOnly(
-        QStringLiteral("read-only"),
-        QStringLiteral("Open every document without edit permission."));
-    const QCommandLineOption open(QStringLiteral("open"),
-                                  QStringLiteral("Open the data source of that name at start."),
-                                  QStringLiteral("name"));
-    parser.addOptions({database, readOnly, open});
-    parser.process(application);
-
-    const auto db =
-        openDatabase(parser.isSet(database) ? parser.value(database) : defaultDatabase());
+    const auto db = openDatabase(commandLine.Database());
     if (!db)
         return 1;
     if (db->SetUpOnOpen())
         std::printf("Orvane Studio created its demo database: %s\n",
                     qPrintable(db->DatabaseShown()));
 
-    StudioHost host(db, !parser.isSet(readOnly));
+    StudioHost host(db, !commandLine.ReadOnly());
     MainWindow window(db);
     host.Application().setMainWindow(&window);
     if (db->SetUpOnOpen())
         window.statusBar()->showMessage(
             QStringLiteral("Created the demo database: %1").arg(db->DatabaseShown()));
     window.show();
-    if (parser.isSet(open) && !window.OpenDocumentNamed(parser.value(open)))
+    const QString openName = commandLine.OpenName();
+    if (!openName.isEmpty() && !window.OpenDocumentNamed(openName))
         window.statusBar()->showMessage(
-            QStringLiteral("There is no data source named \"%1\".").arg(parser.value(open)));
+            QStringLiteral("There is no data source named \"%1\".").arg(openName));
     return application.exec();
 }
