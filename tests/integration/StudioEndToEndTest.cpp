@@ -727,7 +727,7 @@ TEST(StudioStartUpTest, UnreachableDatabaseIsReportedAndAnotherOneCanBeNamed) {
 TEST(StudioStartUpTest, FailedOpeningsShowNoPassword) {
     const QString connections[] = {
         "postgresql://nobody:s3cret@127.0.0.1:1/none",
-        "postgresql://nobody:s3cret@127.0.0.1:port/none", // unparsable
+        " postgresql://nobody:s3cret/x@127.0.0.1:1/none", // unreadable: the slash
         "odbc:DSN=NoSuchSource;PWD=s3cret;UID=pm",
         "odbc:DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=1;PWD={s3cret;x}",
     };
