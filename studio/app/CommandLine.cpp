@@ -60,8 +60,9 @@ bool writeFile(const QString& path, const QByteArray& text) {
 
 CommandLine::CommandLine(const QStringList& arguments)
     : m_database(QStringLiteral("database"),
-                 QStringLiteral("A SQLite file, postgresql://user:password@host:port/database, or "
-                                "odbc:DSN (default: the demo database in the user's data folder)."),
+                 QStringLiteral("A SQLite file, postgresql://user@host:port/database (the password "
+                                "from PGPASSWORD or ~/.pgpass), or odbc:DSN (default: the demo "
+                                "database in the user's data folder)."),
                  QStringLiteral("connection"))
     , m_readOnly(QStringLiteral("read-only"),
                  QStringLiteral("Window: open every document without edit permission."))

@@ -1,5 +1,7 @@
 #include "studio/app/ConnectionDialog.h"
 
+#include "studio/db/ConnectionDescription.h"
+
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,13 +19,18 @@ ConnectionDialog::ConnectionDialog(const QString& connection, const QString& rea
 
     lblReason = new QLabel(reason);
     lblReason->setWordWrap(true);
-    auto* hint = new QLabel(QStringLiteral(
-        "Name a SQLite file (a new one is created with the demo dictionary), a PostgreSQL "
-        "server as postgresql://user:password@host:port/database, or an ODBC data source as "
-        "odbc:DSN."));
+    auto* hint = new QLabel(
+        tr("Name a SQLite file (a new one is created with the demo dictionary), a PostgreSQL "
+           "server as postgresql://user@host:port/database, or an ODBC data source as "
+           "odbc:DSN. Type the password below, if the database needs one."));
     hint->setWordWrap(true);
-    txtConnection = new QLineEdit(connection);
+    txtConnection = new QLineEdit(ConnectionDescription::WithoutPassword(connection));
     txtConnection->setObjectName(QStringLiteral("txtConnection"));
+    txtPassword = new QLineEdit(ConnectionDescription::PasswordOf(connection));
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    auto* lblPassword = new QLabel(tr("&Password:"));
+    lblPassword->setBuddy(txtPassword);
     cmdBrowse = new QPushButton(QStringLiteral("&Browse..."));
     cmdOpen = new QPushButton(QStringLiteral("&Open"));
     cmdOpen->setDefault(true);
@@ -38,7 +45,11 @@ ConnectionDialog::ConnectionDialog(const QString& connection, const QString& rea
     buttons->addStretch();
     buttons->addWidget(cmdOpen);
     buttons->addWidget(cmdQuit);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    auto* password = new QHBoxLayout;
+    password->addWidget(lblPassword);
+    password->addWidget(txtPassword, 1);
+    grid->addLayout(password, 3, 0);
+    grid->addLayout(buttons, 4, 0, 1, 2);
     resize(560, sizeHint().height());
 
     connect(cmdBrowse, &QPushButton::clicked, this, &ConnectionDialog::browse);
@@ -47,7 +58,8 @@ ConnectionDialog::ConnectionDialog(const QString& connection, const QString& rea
 }
 
 QString ConnectionDialog::Connection() const {
-    return txtConnection->text().trimmed();
+    return ConnectionDescription::WithPassword(txtConnection->text().trimmed(),
+                                               txtPassword->text());
 }
 
 void ConnectionDialog::browse() {

@@ -13,7 +13,7 @@ namespace Orvane::Studio {
 //
 // Opening takes one connection description (see ConnectionDescription):
 //   "/home/me/orvane.db" or "sqlite:/home/me/orvane.db"
-//   "postgresql://orvane:secret@db.example.net:5432/orvane"
+//   "postgresql://orvane@db.example.net:5432/orvane" (the password from PGPASSWORD or ~/.pgpass)
 //   "odbc:PMDB" or "odbc:DRIVER={Oracle};DBQ=pmdb;UID=pm;PWD=secret"
 // and fails with an Orvane::Error naming the database and the reason. A SQLite or PostgreSQL
 // database without the table eds_column (a new SQLite file, an empty PostgreSQL database) is

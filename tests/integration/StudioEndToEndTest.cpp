@@ -17,6 +17,8 @@
 #include "studio/app/DocumentStore.h"
 #include "studio/app/DocumentWindow.h"
 #include "studio/app/MainWindow.h"
+#include "studio/db/ConnectionDescription.h"
+#include "studio/db/SqlQueryService.h"
 #include "tests/integration/StudioDictionaryTest.h"
 
 #include <QAction>
@@ -34,6 +36,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
 #include <deque>
 #include <gmock/gmock.h>
 
@@ -42,6 +45,7 @@ namespace Orvane::Testing {
 using Studio::DocumentWindow;
 using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 namespace Rows = ColumnGridRows;
 
 namespace {
@@ -316,22 +320,21 @@ protected:
         return rows;
     }
 
-    // Makes the database refuse every new key row, as a trigger that raises an error.
-    // SQLite: ABORT undoes the statement, ROLLBACK the whole transaction.
-    void lockKeys(const QString& sqliteResolution) {
+    // Makes the database refuse every new key row (or row of the table), as a trigger that raises
+    // an error. SQLite: ABORT undoes the statement, ROLLBACK the whole transaction.
+    void lockKeys(const QString& sqliteResolution, const QString& table = "eds_primarykey") {
         if (onPostgres()) {
             db->ExecuteStatement(
                 "CREATE OR REPLACE FUNCTION refuse_key() RETURNS trigger LANGUAGE plpgsql AS "
                 "'BEGIN RAISE EXCEPTION ''keys are locked for the audit''; END'");
-            db->ExecuteStatement("CREATE TRIGGER lock_keys BEFORE INSERT ON "
-                                 "eds_primarykey FOR EACH ROW EXECUTE FUNCTION "
-                                 "refuse_key()");
+            db->ExecuteStatement("CREATE TRIGGER lock_keys BEFORE INSERT ON " + table +
+                                 " FOR EACH ROW EXECUTE FUNCTION refuse_key()");
             return;
         }
-        db->ExecuteStatement(QStringLiteral("CREATE TRIGGER lock_keys BEFORE INSERT ON "
-                                            "eds_primarykey BEGIN SELECT RAISE(%1, 'keys are "
-                                            "locked for the audit'); END")
-                                 .arg(sqliteResolution));
+        db->ExecuteStatement(QStringLiteral("CREATE TRIGGER lock_keys BEFORE INSERT ON %1 BEGIN "
+                                            "SELECT RAISE(%2, 'keys are locked for the audit'); "
+                                            "END")
+                                 .arg(table, sqliteResolution));
     }
 
     void unlockKeys() {
@@ -489,6 +492,33 @@ TEST_P(StudioEndToEndTest, OdbcDocumentIsSavedClosedAndFoundAgain) {
                 }),
                 HasSubstr("The Server must not be blank."));
     EXPECT_EQ(count("eds_odbc_file", "db_server = 'pmdb02'"), 1);
+}
+
+// A failed save of an ODBC source shows the statement that failed, but neither its password nor
+// the database's; nor do the window titles and the status bar.
+TEST_P(StudioEndToEndTest, FailedOdbcSaveShowsNoPassword) {
+    DocumentWindow* doc = newDocument(studio->actNewOdbc, TrunkGroupEntity);
+    ASSERT_TRUE(doc && doc->odbcEditor);
+    XDataSourcesODBC& settings = *doc->odbcEditor;
+    type(settings.findChild<QLineEdit*>("txtDB_Server"), "pmdb02");
+    type(settings.findChild<QLineEdit*>("txtDB_Table"), "TG_HOURLY");
+    type(settings.findChild<QLineEdit*>("txtDB_Password"), "it's secret");
+    lockKeys("ABORT", "eds_odbc_file");
+    save("Trunk Group Hourly");
+    ASSERT_EQ(app->msgBoxes.size(), 1);
+    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("DB_Password) VALUES ("));
+
+    QStringList shown{studio->windowTitle(), studio->statusBar()->currentMessage()};
+    for (const auto& box : app->msgBoxes)
+        shown << box.prompt << box.title;
+    for (const DocumentWindow* window : studio->OpenDocuments())
+        shown << window->windowTitle() << window->Title();
+    const QString databasePassword = QUrl(qEnvironmentVariable("ORVANE_TEST_PG")).password();
+    for (const QString& secret : {QStringLiteral("secret"), databasePassword}) {
+        if (!secret.isEmpty()) {
+            EXPECT_THAT(shown.join('\n').toStdString(), Not(HasSubstr(secret.toStdString())));
+        }
+    }
 }
 
 // A save that the database refuses part-way leaves the database as it was and the edits on
@@ -739,19 +769,55 @@ TEST_P(StudioEndToEndTest, ReadOnlyStudioChangesNothing) {
 
 // Opening's own messages are tested with the query service; here the dialog that shows one.
 TEST(StudioStartUpTest, UnreachableDatabaseIsReportedAndAnotherOneCanBeNamed) {
-    const QString unreachable = "postgresql://nobody:x@127.0.0.1:1/none";
+    const QString unreachable = "postgresql://nobody@127.0.0.1:1/none";
     const QString reason = "Cannot open the PostgreSQL database \"none\" on 127.0.0.1:1.";
     Studio::ConnectionDialog dialog(unreachable, reason);
     EXPECT_EQ(dialog.lblReason->text(), reason);
     EXPECT_EQ(dialog.Connection(), unreachable);
+    type(dialog.txtPassword, "it's secret");
+    EXPECT_EQ(Studio::ConnectionDescription::Parse(dialog.Connection()).password, "it's secret");
     type(dialog.txtConnection, " /tmp/orvane/other.sqlite ");
     dialog.cmdOpen->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Connection(), "/tmp/orvane/other.sqlite");
 
+    Studio::ConnectionDialog odbc("odbc:PMDB", reason);
+    type(odbc.txtPassword, "it's; {secret}");
+    EXPECT_EQ(odbc.Connection(), "odbc:PMDB;PWD={it's; {secret}}}");
+    EXPECT_EQ(Studio::ConnectionDescription::PasswordOf(odbc.Connection()), "it's; {secret}");
+
     Studio::ConnectionDialog refused(unreachable, reason);
     refused.cmdQuit->click();
     EXPECT_EQ(refused.result(), QDialog::Rejected);
+}
+
+// Whatever a failed opening shows, in its message and in the dialog, holds no password: that
+// waits in its own masked box and goes back into the connection text.
+TEST(StudioStartUpTest, FailedOpeningsShowNoPassword) {
+    const QString connections[] = {
+        "postgresql://nobody:s3cret@127.0.0.1:1/none",
+        " postgresql://nobody:s3cret/x@127.0.0.1:1/none", // unreadable: the slash
+        "odbc:DSN=NoSuchSource;PWD=s3cret;UID=pm",
+        "odbc:DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=1;PWD={s3cret;x}",
+    };
+    for (const QString& connection : connections) {
+        SCOPED_TRACE(connection.toStdString());
+        const std::string reason = errorOf([&] { Studio::SqlQueryService service(connection); });
+        EXPECT_THAT(reason, Not(HasSubstr("s3cret")));
+        Studio::ConnectionDialog dialog(connection, QString::fromStdString(reason));
+        QStringList shown{dialog.windowTitle()};
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            shown << label->text();
+        for (const QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+            if (box != dialog.txtPassword)
+                shown << box->text();
+        }
+        EXPECT_THAT(shown.join('\n').toStdString(), Not(HasSubstr("s3cret")));
+        EXPECT_EQ(dialog.txtPassword->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(dialog.txtPassword->text().startsWith("s3cret"));
+        EXPECT_EQ(Studio::ConnectionDescription::PasswordOf(dialog.Connection()),
+                  dialog.txtPassword->text());
+    }
 }
 
 } // namespace Orvane::Testing
