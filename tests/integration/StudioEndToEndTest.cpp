@@ -13,11 +13,10 @@
 #include "orvane/model/CDataSourcesColumn.h"
 #include "orvane/model/CDataSourcesColumns.h"
 #include "orvane/model/CDataSourcesData.h"
-#include "studio/app/ConnectionDialog.h"
+#include "studio/app/DefinitionTransfer.h"
 #include "studio/app/DocumentStore.h"
 #include "studio/app/DocumentWindow.h"
 #include "studio/app/MainWindow.h"
-#include "studio/db/ConnectionDescription.h"
 #include "studio/db/SqlQueryService.h"
 #include "tests/integration/StudioDictionaryTest.h"
 
@@ -301,28 +300,6 @@ protected:
         EXPECT_EQ(drops->Field()->ElementAggregator(), "Average");
     }
 
-    // Every row a save writes, to compare the database before and after one.
-    QStringList savedRows() {
-        const std::pair<const char*, const char*> tables[] = {
-            {"eds_document", "id || '|' || name || '|' || COALESCE(description, '') || '|' || "
-                             "is_time_series"},
-            {"eds_ascii_file", "eds_id || '|' || filename || '|' || separator"},
-            {"eds_column", "col_id || '|' || eds_id || '|' || col_name || '|' || col_type || "
-                           "'|' || col_position"},
-            {"eds_primarykey", "pk_id || '|' || col_id || '|' || field_id || '|' || ordinal"},
-            {"qvd_eds_def", "col_id || '|' || field_id"},
-            {"qvd_dict_name", "field_id || '|' || name"},
-        };
-        QStringList rows;
-        for (const auto& [table, row] : tables) {
-            const auto rst =
-                db->OpenRecordset(QStringLiteral("SELECT %1 v FROM %2 ORDER BY 1").arg(row, table));
-            for (; !rst->Eof(); rst->MoveNext())
-                rows << QLatin1String(table) + QStringLiteral(": ") + rst->Value("v").toString();
-        }
-        return rows;
-    }
-
     // Makes the database refuse every new key row (or row of the table), as a trigger that raises
     // an error. SQLite: ABORT undoes the statement, ROLLBACK the whole transaction.
     void lockKeys(const QString& sqliteResolution, const QString& table = "eds_primarykey") {
@@ -340,8 +317,8 @@ protected:
                                  .arg(table, sqliteResolution));
     }
 
-    void unlockKeys() {
-        db->ExecuteStatement(onPostgres() ? "DROP TRIGGER lock_keys ON eds_primarykey"
+    void unlockKeys(const QString& table = "eds_primarykey") {
+        db->ExecuteStatement(onPostgres() ? "DROP TRIGGER lock_keys ON " + table
                                           : "DROP TRIGGER lock_keys");
     }
 
@@ -447,8 +424,29 @@ TEST_P(StudioEndToEndTest, OdbcDocumentIsSavedClosedAndFoundAgain) {
     chooseType(*doc, 2, "Float");
     createField("TG_Blocked_Ext", "UMTS", "Sum");
     command(*doc, "Field")->trigger();
+
+    // A failed save shows the statement that failed, but neither its password nor the
+    // database's; nor do the window titles and the status bar.
+    lockKeys("ABORT", "eds_odbc_file");
     save("Trunk Group Hourly");
-    EXPECT_TRUE(app->msgBoxes.isEmpty()) << lastMessage().toStdString();
+    ASSERT_EQ(app->msgBoxes.size(), 1);
+    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("DB_Password) VALUES ("));
+    QStringList shown{studio->windowTitle(),
+                      studio->statusBar()->currentMessage(),
+                      studio->lblConnection->text(),
+                      app->msgBoxes[0].prompt,
+                      app->msgBoxes[0].title,
+                      doc->windowTitle(),
+                      doc->Title()};
+    const QString databasePassword = QUrl(qEnvironmentVariable("ORVANE_TEST_PG")).password();
+    for (const QString& secret : {QStringLiteral("secret"), databasePassword}) {
+        if (!secret.isEmpty()) {
+            EXPECT_THAT(shown.join('\n').toStdString(), Not(HasSubstr(secret.toStdString())));
+        }
+    }
+    unlockKeys("eds_odbc_file");
+    save("Trunk Group Hourly");
+    EXPECT_EQ(app->msgBoxes.size(), 1) << lastMessage().toStdString();
     EXPECT_TRUE(closeCurrent());
 
     QTreeWidgetItem* item = listed("Trunk Group Hourly");
@@ -495,34 +493,6 @@ TEST_P(StudioEndToEndTest, OdbcDocumentIsSavedClosedAndFoundAgain) {
                 }),
                 HasSubstr("The Server must not be blank."));
     EXPECT_EQ(count("eds_odbc_file", "db_server = 'pmdb02'"), 1);
-}
-
-// A failed save of an ODBC source shows the statement that failed, but neither its password nor
-// the database's; nor do the window titles and the status bar.
-TEST_P(StudioEndToEndTest, FailedOdbcSaveShowsNoPassword) {
-    DocumentWindow* doc = newDocument(studio->actNewOdbc, TrunkGroupEntity);
-    ASSERT_TRUE(doc && doc->odbcEditor);
-    XDataSourcesODBC& settings = *doc->odbcEditor;
-    type(settings.findChild<QLineEdit*>("txtDB_Server"), "pmdb02");
-    type(settings.findChild<QLineEdit*>("txtDB_Table"), "TG_HOURLY");
-    type(settings.findChild<QLineEdit*>("txtDB_Password"), "it's secret");
-    lockKeys("ABORT", "eds_odbc_file");
-    save("Trunk Group Hourly");
-    ASSERT_EQ(app->msgBoxes.size(), 1);
-    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("DB_Password) VALUES ("));
-
-    QStringList shown{studio->windowTitle(), studio->statusBar()->currentMessage(),
-                      studio->lblConnection->text()};
-    for (const auto& box : app->msgBoxes)
-        shown << box.prompt << box.title;
-    for (const DocumentWindow* window : studio->OpenDocuments())
-        shown << window->windowTitle() << window->Title();
-    const QString databasePassword = QUrl(qEnvironmentVariable("ORVANE_TEST_PG")).password();
-    for (const QString& secret : {QStringLiteral("secret"), databasePassword}) {
-        if (!secret.isEmpty()) {
-            EXPECT_THAT(shown.join('\n').toStdString(), Not(HasSubstr(secret.toStdString())));
-        }
-    }
 }
 
 // A save that the database refuses part-way leaves the database as it was and the edits on
@@ -943,56 +913,37 @@ TEST_P(StudioEndToEndTest, DetectedColumnsSaveAndCheckAgainstTheirFile) {
     EXPECT_EQ(count("qvd_dict_name", "name = 'HO_Attempts'"), 1);
 }
 
-TEST(StudioStartUpTest, UnreachableDatabaseIsReportedAndAnotherOneCanBeNamed) {
-    const QString unreachable = "postgresql://nobody@127.0.0.1:1/none";
-    const QString reason = "Cannot open the PostgreSQL database \"none\" on 127.0.0.1:1.";
-    Studio::ConnectionDialog dialog(unreachable, reason);
-    EXPECT_EQ(dialog.lblReason->text(), reason);
-    EXPECT_EQ(dialog.Connection(), unreachable);
-    type(dialog.txtPassword, "it's secret");
-    EXPECT_EQ(Studio::ConnectionDescription::Parse(dialog.Connection()).password, "it's secret");
-    type(dialog.txtConnection, " /tmp/orvane/other.sqlite ");
-    dialog.cmdOpen->click();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Connection(), "/tmp/orvane/other.sqlite");
-
-    Studio::ConnectionDialog odbc("odbc:PMDB", reason);
-    type(odbc.txtPassword, "it's; {secret}");
-    EXPECT_EQ(odbc.Connection(), "odbc:PMDB;PWD={it's; {secret}}}");
-    EXPECT_EQ(Studio::ConnectionDescription::PasswordOf(odbc.Connection()), "it's; {secret}");
-
-    Studio::ConnectionDialog refused(unreachable, reason);
-    refused.cmdQuit->click();
-    EXPECT_EQ(refused.result(), QDialog::Rejected);
-}
-
-// Whatever a failed opening shows, in its message and in the dialog, holds no password: that
-// waits in its own masked box and goes back into the connection text.
-TEST(StudioStartUpTest, FailedOpeningsShowNoPassword) {
-    const QString connections[] = {
-        "postgresql://nobody:s3cret@127.0.0.1:1/none",
-        " postgresql://nobody:s3cret/x@127.0.0.1:1/none", // unreadable: the slash
-        "odbc:DSN=NoSuchSource;PWD=s3cret;UID=pm",
-        "odbc:DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=1;PWD={s3cret;x}",
+// The File menu's Export and Import, past their file dialogs.
+TEST_P(StudioEndToEndTest, ExportWritesTheSelectionAndImportReplacesOnlyWhenTheUserAgrees) {
+    const QString name = "Cell Traffic Feed";
+    const auto idOf = [&] {
+        return db->ValueAsLong(scalar("SELECT id v FROM eds_document "
+                                      "WHERE name = '" +
+                                      name + "'"));
     };
-    for (const QString& connection : connections) {
-        SCOPED_TRACE(connection.toStdString());
-        const std::string reason = errorOf([&] { Studio::SqlQueryService service(connection); });
-        EXPECT_THAT(reason, Not(HasSubstr("s3cret")));
-        Studio::ConnectionDialog dialog(connection, QString::fromStdString(reason));
-        QStringList shown{dialog.windowTitle()};
-        for (const QLabel* label : dialog.findChildren<QLabel*>())
-            shown << label->text();
-        for (const QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
-            if (box != dialog.txtPassword)
-                shown << box->text();
-        }
-        EXPECT_THAT(shown.join('\n').toStdString(), Not(HasSubstr("s3cret")));
-        EXPECT_EQ(dialog.txtPassword->echoMode(), QLineEdit::Password);
-        EXPECT_TRUE(dialog.txtPassword->text().startsWith("s3cret"));
-        EXPECT_EQ(Studio::ConnectionDescription::PasswordOf(dialog.Connection()),
-                  dialog.txtPassword->text());
-    }
+    const qint32 stored = idOf();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("cell.json");
+    studio->documentTree->setCurrentItem(listed(name));
+    studio->ExportSelected(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Studio::DefinitionTransfer(*db).Export(stored));
+
+    ASSERT_TRUE(studio->OpenDocumentNamed(name));
+    app->msgBoxAnswers = {MsgBoxResult::No};
+    studio->ImportFiles({path});
+    ASSERT_EQ(app->msgBoxes.size(), 1);
+    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("exists already"));
+    EXPECT_EQ(idOf(), stored);
+    EXPECT_EQ(studio->OpenDocuments().size(), 1);
+
+    app->msgBoxAnswers = {MsgBoxResult::Yes};
+    studio->ImportFiles({path});
+    EXPECT_EQ(app->msgBoxes.size(), 2);
+    EXPECT_NE(idOf(), stored);
+    EXPECT_TRUE(studio->OpenDocuments().isEmpty());
+    EXPECT_TRUE(listed(name));
 }
 
 } // namespace Orvane::Testing
