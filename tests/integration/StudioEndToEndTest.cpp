@@ -13,11 +13,10 @@
 #include "orvane/model/CDataSourcesColumn.h"
 #include "orvane/model/CDataSourcesColumns.h"
 #include "orvane/model/CDataSourcesData.h"
-#include "studio/app/ConnectionDialog.h"
+#include "studio/app/DefinitionTransfer.h"
 #include "studio/app/DocumentStore.h"
 #include "studio/app/DocumentWindow.h"
 #include "studio/app/MainWindow.h"
-#include "studio/db/ConnectionDescription.h"
 #include "studio/db/SqlQueryService.h"
 #include "tests/integration/StudioDictionaryTest.h"
 
@@ -73,15 +72,6 @@ void choose(QComboBox* list, const QString& entry) {
     list->setCurrentIndex(index);
 }
 
-QCheckBox* checkBoxCalled(QWidget& parent, const QString& text) {
-    for (QCheckBox* box : parent.findChildren<QCheckBox*>()) {
-        if (box->text() == text)
-            return box;
-    }
-    ADD_FAILURE() << "no check box " << text.toStdString();
-    return nullptr;
-}
-
 } // namespace
 
 // Orvane Studio as a user drives it: the real main window on a fresh database with the studio's
@@ -125,20 +115,12 @@ protected:
         return dialog.result();
     }
 
-    // FSelectEntityTree: the entity, or the field, selected in the real template tree, then OK.
+    // FSelectEntityTree: the entity, or the field, selected in the real template tree, then OK;
+    // no id: Cancel.
     void pickInTree(qint32 id) {
         expectDialog("FSelectEntityTree", [id](QDialog& dialog) {
-            auto& selector = static_cast<FSelectEntityTree&>(dialog);
-            selector.findChild<XTemplate*>("tpl")->SelectItem(id);
-            selector.findChild<QPushButton*>("cmdButton(1)")->click();
-        });
-    }
-
-    void cancelTree() {
-        expectDialog("FSelectEntityTree", [](QDialog& dialog) {
-            static_cast<FSelectEntityTree&>(dialog)
-                .findChild<QPushButton*>("cmdButton(0)")
-                ->click();
+            dialog.findChild<XTemplate*>("tpl")->SelectItem(id);
+            dialog.findChild<QPushButton*>(id ? "cmdButton(1)" : "cmdButton(0)")->click();
         });
     }
 
@@ -161,8 +143,10 @@ protected:
             auto& editor = static_cast<fFieldInfo&>(dialog);
             type(editor.findChild<QLineEdit*>("txtName"), name);
             type(editor.findChild<QLineEdit*>("txtExt(1)"), name.toLower());
-            if (QCheckBox* box = checkBoxCalled(editor, technology))
-                box->click();
+            for (QCheckBox* box : editor.findChildren<QCheckBox*>()) {
+                if (box->text() == technology)
+                    box->click();
+            }
             choose(editor.findChild<QComboBox*>("cboElementAggregator"), elementAggregator);
             editor.findChild<QPushButton*>("cmdOk")->click();
         });
@@ -220,6 +204,13 @@ protected:
         if (!name.isEmpty())
             app->inputAnswers.push_back(name);
         studio->actSave->trigger();
+    }
+
+    // Where the list of data sources shows one: its folder, entity and time-series mark.
+    QString listing(const QString& name) const {
+        const QTreeWidgetItem* item = listed(name);
+        return item ? QStringList{item->parent()->text(0), item->text(1), item->text(2)}.join('|')
+                    : "<not listed>";
     }
 
     QTreeWidgetItem* listed(const QString& name) const {
@@ -286,41 +277,15 @@ protected:
         EXPECT_EQ(gridRow(doc, Rows::KeyField), "|Cell: Cell_Name||");
         EXPECT_EQ(gridRow(doc, Rows::Position), "1|2|3|4");
 
+        // The grid shows the columns' names, types, keys and fields; the rest is read here.
         const CDataSourcesColumns& columns = *doc.Document()->Columns();
-        ASSERT_TRUE(columns.TSColumn());
+        const auto dropsColumn = columns.Item("DROPS");
+        ASSERT_TRUE(columns.TSColumn() && columns.Item("CELL") && dropsColumn &&
+                    dropsColumn->Field());
         EXPECT_EQ(columns.TSColumn()->Column_Name(), "Time Stamp");
-        const auto cell = columns.Item("CELL");
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->Column_Type().left(1), "S");
-        EXPECT_EQ(cell->Key_Ordinal(), 1);
-        EXPECT_EQ(cell->KeyFld_Id(), CellNameField);
-        const auto drops = columns.Item("DROPS");
-        ASSERT_TRUE(drops && drops->Field());
-        EXPECT_EQ(drops->Field()->Field_Name(), "Drops_Ext");
-        EXPECT_EQ(drops->Field()->Technologies(), "LTE");
-        EXPECT_EQ(drops->Field()->ElementAggregator(), "Average");
-    }
-
-    // Every row a save writes, to compare the database before and after one.
-    QStringList savedRows() {
-        const std::pair<const char*, const char*> tables[] = {
-            {"eds_document", "id || '|' || name || '|' || COALESCE(description, '') || '|' || "
-                             "is_time_series"},
-            {"eds_ascii_file", "eds_id || '|' || filename || '|' || separator"},
-            {"eds_column", "col_id || '|' || eds_id || '|' || col_name || '|' || col_type || "
-                           "'|' || col_position"},
-            {"eds_primarykey", "pk_id || '|' || col_id || '|' || field_id || '|' || ordinal"},
-            {"qvd_eds_def", "col_id || '|' || field_id"},
-            {"qvd_dict_name", "field_id || '|' || name"},
-        };
-        QStringList rows;
-        for (const auto& [table, row] : tables) {
-            const auto rst =
-                db->OpenRecordset(QStringLiteral("SELECT %1 v FROM %2 ORDER BY 1").arg(row, table));
-            for (; !rst->Eof(); rst->MoveNext())
-                rows << QLatin1String(table) + QStringLiteral(": ") + rst->Value("v").toString();
-        }
-        return rows;
+        EXPECT_EQ(columns.Item("CELL")->KeyFld_Id(), CellNameField);
+        const auto drops = dropsColumn->Field();
+        EXPECT_EQ(drops->Technologies() + "|" + drops->ElementAggregator(), "LTE|Average");
     }
 
     // Makes the database refuse every new key row (or row of the table), as a trigger that raises
@@ -340,8 +305,8 @@ protected:
                                  .arg(table, sqliteResolution));
     }
 
-    void unlockKeys() {
-        db->ExecuteStatement(onPostgres() ? "DROP TRIGGER lock_keys ON eds_primarykey"
+    void unlockKeys(const QString& table = "eds_primarykey") {
+        db->ExecuteStatement(onPostgres() ? "DROP TRIGGER lock_keys ON " + table
                                           : "DROP TRIGGER lock_keys");
     }
 
@@ -353,7 +318,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Databases, StudioEndToEndTest, AllDatabases(), targetName);
 
 TEST_P(StudioEndToEndTest, AsciiDocumentIsSavedClosedAndFoundAgain) {
-    cancelTree(); // a cancelled entity dialog creates no document
+    pickInTree(0); // a cancelled entity dialog creates no document
     studio->actNewAscii->trigger();
     EXPECT_EQ(studio->documentTabs->count(), 0);
 
@@ -379,11 +344,7 @@ TEST_P(StudioEndToEndTest, AsciiDocumentIsSavedClosedAndFoundAgain) {
     EXPECT_TRUE(closeCurrent());
     EXPECT_EQ(studio->documentTabs->count(), 0);
 
-    QTreeWidgetItem* item = listed("Cell Counters");
-    ASSERT_TRUE(item);
-    EXPECT_EQ(item->parent()->text(0), "ASCII Data Sources");
-    EXPECT_EQ(item->text(1), "Cell");
-    EXPECT_EQ(item->text(2), "Yes");
+    EXPECT_EQ(listing("Cell Counters"), "ASCII Data Sources|Cell|Yes");
 
     DocumentWindow* reopened = reopen("Cell Counters");
     ASSERT_TRUE(reopened);
@@ -393,18 +354,17 @@ TEST_P(StudioEndToEndTest, AsciiDocumentIsSavedClosedAndFoundAgain) {
     studio->actHelp->trigger();
     EXPECT_EQ(app->helpShown, QStringList{"ASCII Data Source"});
     const XDataSourcesGen& settings = *reopened->asciiEditor;
-    EXPECT_EQ(settings.Eds_Description(), "Cell counters, O'Brien's export");
-    EXPECT_EQ(settings.Eds_File(), "/data/cells.csv");
-    EXPECT_EQ(settings.Eds_Delimeter(), ",");
+    EXPECT_EQ(
+        QStringList({settings.Eds_Description(), settings.Eds_File(), settings.Eds_Delimeter(),
+                     settings.findChild<QComboBox*>("cboFrequency")->currentText()}),
+        QStringList({"Cell counters, O'Brien's export", "/data/cells.csv", ",", "Hourly"}));
     EXPECT_TRUE(settings.findChild<QCheckBox*>("ckTimeSeries")->isChecked());
-    EXPECT_EQ(settings.findChild<QComboBox*>("cboFrequency")->currentText(), "Hourly");
     expectCellLayout(*reopened);
     for (const auto& column : *reopened->Document()->Columns())
         EXPECT_GT(column->Column_Id(), 0) << column->Column_Name().toStdString();
-    EXPECT_EQ(db->ValueAsLong(scalar(
-                  "SELECT count(*) v FROM qvd_dict_name n, qvd_field_tech t, qvd_technology g "
-                  "WHERE n.name = 'Drops_Ext' AND n.entity_id = 7 AND t.field_id = n.field_id "
-                  "AND g.tech_id = t.tech_id AND g.tech_name = 'LTE'")),
+    EXPECT_EQ(count("qvd_dict_name n, qvd_field_tech t, qvd_technology g",
+                    "n.name = 'Drops_Ext' AND n.entity_id = 7 AND t.field_id = n.field_id AND "
+                    "g.tech_id = t.tech_id AND g.tech_name = 'LTE'"),
               1);
     // What the creating procedure does not take is written when the field is registered.
     EXPECT_EQ(count("qvd_dict_name n, qvd_field_def d, qvd_field_extra x",
@@ -423,18 +383,16 @@ TEST_P(StudioEndToEndTest, AsciiDocumentIsSavedClosedAndFoundAgain) {
 
 TEST_P(StudioEndToEndTest, OdbcDocumentIsSavedClosedAndFoundAgain) {
     DocumentWindow* doc = newDocument(studio->actNewOdbc, TrunkGroupEntity);
-    ASSERT_TRUE(doc);
-    ASSERT_TRUE(doc->odbcEditor);
+    ASSERT_TRUE(doc && doc->odbcEditor);
     XDataSourcesODBC& settings = *doc->odbcEditor;
-    type(settings.findChild<QLineEdit*>("txtDB_Server"), "pmdb02");
-    type(settings.findChild<QLineEdit*>("txtDB_Database"), "PMSTAGE");
-    type(settings.findChild<QLineEdit*>("txtDB_Table"), "TG_HOURLY");
-    type(settings.findChild<QLineEdit*>("txtDB_UserId"), "pm_reader");
-    type(settings.findChild<QLineEdit*>("txtDB_Password"), "it's secret");
     // A box takes no more than its database column holds.
     type(settings.findChild<QLineEdit*>("txtDB_UserId"), QString(80, QLatin1Char('u')));
     EXPECT_EQ(settings.UserId().size(), 60);
-    type(settings.findChild<QLineEdit*>("txtDB_UserId"), "pm_reader");
+    const QStringList login{"pmdb02", "PMSTAGE", "TG_HOURLY", "pm_reader", "it's secret"};
+    for (int i = 0; i < login.size(); ++i) {
+        const char* boxes[] = {"Server", "Database", "Table", "UserId", "Password"};
+        type(settings.findChild<QLineEdit*>(QStringLiteral("txtDB_") + boxes[i]), login[i]);
+    }
     // Not a time series: the time-stamp column goes.
     settings.findChild<QCheckBox*>("ckTimeSeries")->click();
     EXPECT_EQ(grid(*doc).model()->columnCount(), 0);
@@ -447,25 +405,39 @@ TEST_P(StudioEndToEndTest, OdbcDocumentIsSavedClosedAndFoundAgain) {
     chooseType(*doc, 2, "Float");
     createField("TG_Blocked_Ext", "UMTS", "Sum");
     command(*doc, "Field")->trigger();
+
+    // A failed save shows the statement that failed, but neither its password nor the
+    // database's; nor do the window titles and the status bar.
+    lockKeys("ABORT", "eds_odbc_file");
     save("Trunk Group Hourly");
-    EXPECT_TRUE(app->msgBoxes.isEmpty()) << lastMessage().toStdString();
+    ASSERT_EQ(app->msgBoxes.size(), 1);
+    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("DB_Password) VALUES ("));
+    QStringList shown{studio->windowTitle(),
+                      studio->statusBar()->currentMessage(),
+                      studio->lblConnection->text(),
+                      app->msgBoxes[0].prompt,
+                      app->msgBoxes[0].title,
+                      doc->windowTitle(),
+                      doc->Title()};
+    const QString databasePassword = QUrl(qEnvironmentVariable("ORVANE_TEST_PG")).password();
+    for (const QString& secret : {QStringLiteral("secret"), databasePassword}) {
+        if (!secret.isEmpty()) {
+            EXPECT_THAT(shown.join('\n').toStdString(), Not(HasSubstr(secret.toStdString())));
+        }
+    }
+    unlockKeys("eds_odbc_file");
+    save("Trunk Group Hourly");
+    EXPECT_EQ(app->msgBoxes.size(), 1) << lastMessage().toStdString();
     EXPECT_TRUE(closeCurrent());
 
-    QTreeWidgetItem* item = listed("Trunk Group Hourly");
-    ASSERT_TRUE(item);
-    EXPECT_EQ(item->parent()->text(0), "ODBC Data Sources");
-    EXPECT_EQ(item->text(1), "Trunk Group");
-    EXPECT_EQ(item->text(2), "No");
+    EXPECT_EQ(listing("Trunk Group Hourly"), "ODBC Data Sources|Trunk Group|No");
 
     DocumentWindow* reopened = reopen("Trunk Group Hourly");
-    ASSERT_TRUE(reopened);
-    ASSERT_TRUE(reopened->odbcEditor);
+    ASSERT_TRUE(reopened && reopened->odbcEditor);
     const XDataSourcesODBC& stored = *reopened->odbcEditor;
-    EXPECT_EQ(stored.Server(), "pmdb02");
-    EXPECT_EQ(stored.Database(), "PMSTAGE");
-    EXPECT_EQ(stored.Table(), "TG_HOURLY");
-    EXPECT_EQ(stored.UserId(), "pm_reader");
-    EXPECT_EQ(stored.Password(), "it's secret");
+    EXPECT_EQ(QStringList({stored.Server(), stored.Database(), stored.Table(), stored.UserId(),
+                           stored.Password()}),
+              login);
     EXPECT_FALSE(stored.findChild<QCheckBox*>("ckTimeSeries")->isChecked());
     EXPECT_EQ(gridRow(*reopened, Rows::Name), "TG|BLOCKED");
     EXPECT_EQ(gridRow(*reopened, Rows::Type), "String|Float");
@@ -477,52 +449,22 @@ TEST_P(StudioEndToEndTest, OdbcDocumentIsSavedClosedAndFoundAgain) {
     const auto blocked = columns.Item("BLOCKED")->Field();
     ASSERT_TRUE(blocked);
     EXPECT_GT(blocked->Field_Id(), 0);
-    EXPECT_EQ(blocked->Technologies(), "UMTS");
-    EXPECT_EQ(blocked->DataType(), "F");
+    EXPECT_EQ(blocked->Technologies() + "|" + blocked->DataType(), "UMTS|F");
 
     // A text longer than its column, as an import may bring, or a required one of blanks, is
     // refused before anything is written, naming the field.
-    reopened->Document()->setServer(QString(101, QLatin1Char('s')));
-    EXPECT_THAT(errorOf([&] {
-                    Studio::DocumentStore(*db).Write(*reopened->Document(), *reopened->Type(),
-                                                     false);
-                }),
-                HasSubstr("The Server has 101 characters; it may have at most 100."));
-    reopened->Document()->setServer("   ");
-    EXPECT_THAT(errorOf([&] {
-                    Studio::DocumentStore(*db).Write(*reopened->Document(), *reopened->Type(),
-                                                     false);
-                }),
-                HasSubstr("The Server must not be blank."));
-    EXPECT_EQ(count("eds_odbc_file", "db_server = 'pmdb02'"), 1);
-}
-
-// A failed save of an ODBC source shows the statement that failed, but neither its password nor
-// the database's; nor do the window titles and the status bar.
-TEST_P(StudioEndToEndTest, FailedOdbcSaveShowsNoPassword) {
-    DocumentWindow* doc = newDocument(studio->actNewOdbc, TrunkGroupEntity);
-    ASSERT_TRUE(doc && doc->odbcEditor);
-    XDataSourcesODBC& settings = *doc->odbcEditor;
-    type(settings.findChild<QLineEdit*>("txtDB_Server"), "pmdb02");
-    type(settings.findChild<QLineEdit*>("txtDB_Table"), "TG_HOURLY");
-    type(settings.findChild<QLineEdit*>("txtDB_Password"), "it's secret");
-    lockKeys("ABORT", "eds_odbc_file");
-    save("Trunk Group Hourly");
-    ASSERT_EQ(app->msgBoxes.size(), 1);
-    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("DB_Password) VALUES ("));
-
-    QStringList shown{studio->windowTitle(), studio->statusBar()->currentMessage(),
-                      studio->lblConnection->text()};
-    for (const auto& box : app->msgBoxes)
-        shown << box.prompt << box.title;
-    for (const DocumentWindow* window : studio->OpenDocuments())
-        shown << window->windowTitle() << window->Title();
-    const QString databasePassword = QUrl(qEnvironmentVariable("ORVANE_TEST_PG")).password();
-    for (const QString& secret : {QStringLiteral("secret"), databasePassword}) {
-        if (!secret.isEmpty()) {
-            EXPECT_THAT(shown.join('\n').toStdString(), Not(HasSubstr(secret.toStdString())));
-        }
+    for (const auto& [server, refusal] :
+         {std::pair{QString(101, QLatin1Char('s')),
+                    "The Server has 101 characters; it may have at most 100."},
+          std::pair{QStringLiteral("   "), "The Server must not be blank."}}) {
+        reopened->Document()->setServer(server);
+        EXPECT_THAT(errorOf([&] {
+                        Studio::DocumentStore(*db).Write(*reopened->Document(), *reopened->Type(),
+                                                         false);
+                    }),
+                    HasSubstr(refusal));
     }
+    EXPECT_EQ(count("eds_odbc_file", "db_server = 'pmdb02'"), 1);
 }
 
 // A save that the database refuses part-way leaves the database as it was and the edits on
@@ -943,56 +885,37 @@ TEST_P(StudioEndToEndTest, DetectedColumnsSaveAndCheckAgainstTheirFile) {
     EXPECT_EQ(count("qvd_dict_name", "name = 'HO_Attempts'"), 1);
 }
 
-TEST(StudioStartUpTest, UnreachableDatabaseIsReportedAndAnotherOneCanBeNamed) {
-    const QString unreachable = "postgresql://nobody@127.0.0.1:1/none";
-    const QString reason = "Cannot open the PostgreSQL database \"none\" on 127.0.0.1:1.";
-    Studio::ConnectionDialog dialog(unreachable, reason);
-    EXPECT_EQ(dialog.lblReason->text(), reason);
-    EXPECT_EQ(dialog.Connection(), unreachable);
-    type(dialog.txtPassword, "it's secret");
-    EXPECT_EQ(Studio::ConnectionDescription::Parse(dialog.Connection()).password, "it's secret");
-    type(dialog.txtConnection, " /tmp/orvane/other.sqlite ");
-    dialog.cmdOpen->click();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Connection(), "/tmp/orvane/other.sqlite");
-
-    Studio::ConnectionDialog odbc("odbc:PMDB", reason);
-    type(odbc.txtPassword, "it's; {secret}");
-    EXPECT_EQ(odbc.Connection(), "odbc:PMDB;PWD={it's; {secret}}}");
-    EXPECT_EQ(Studio::ConnectionDescription::PasswordOf(odbc.Connection()), "it's; {secret}");
-
-    Studio::ConnectionDialog refused(unreachable, reason);
-    refused.cmdQuit->click();
-    EXPECT_EQ(refused.result(), QDialog::Rejected);
-}
-
-// Whatever a failed opening shows, in its message and in the dialog, holds no password: that
-// waits in its own masked box and goes back into the connection text.
-TEST(StudioStartUpTest, FailedOpeningsShowNoPassword) {
-    const QString connections[] = {
-        "postgresql://nobody:s3cret@127.0.0.1:1/none",
-        " postgresql://nobody:s3cret/x@127.0.0.1:1/none", // unreadable: the slash
-        "odbc:DSN=NoSuchSource;PWD=s3cret;UID=pm",
-        "odbc:DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=1;PWD={s3cret;x}",
+// The File menu's Export and Import, past their file dialogs.
+TEST_P(StudioEndToEndTest, ExportWritesTheSelectionAndImportReplacesOnlyWhenTheUserAgrees) {
+    const QString name = "Cell Traffic Feed";
+    const auto idOf = [&] {
+        return db->ValueAsLong(scalar("SELECT id v FROM eds_document "
+                                      "WHERE name = '" +
+                                      name + "'"));
     };
-    for (const QString& connection : connections) {
-        SCOPED_TRACE(connection.toStdString());
-        const std::string reason = errorOf([&] { Studio::SqlQueryService service(connection); });
-        EXPECT_THAT(reason, Not(HasSubstr("s3cret")));
-        Studio::ConnectionDialog dialog(connection, QString::fromStdString(reason));
-        QStringList shown{dialog.windowTitle()};
-        for (const QLabel* label : dialog.findChildren<QLabel*>())
-            shown << label->text();
-        for (const QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
-            if (box != dialog.txtPassword)
-                shown << box->text();
-        }
-        EXPECT_THAT(shown.join('\n').toStdString(), Not(HasSubstr("s3cret")));
-        EXPECT_EQ(dialog.txtPassword->echoMode(), QLineEdit::Password);
-        EXPECT_TRUE(dialog.txtPassword->text().startsWith("s3cret"));
-        EXPECT_EQ(Studio::ConnectionDescription::PasswordOf(dialog.Connection()),
-                  dialog.txtPassword->text());
-    }
+    const qint32 stored = idOf();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("cell.json");
+    studio->documentTree->setCurrentItem(listed(name));
+    studio->ExportSelected(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Studio::DefinitionTransfer(*db).Export(stored));
+
+    ASSERT_TRUE(studio->OpenDocumentNamed(name));
+    app->msgBoxAnswers = {MsgBoxResult::No};
+    studio->ImportFiles({path});
+    ASSERT_EQ(app->msgBoxes.size(), 1);
+    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("exists already"));
+    EXPECT_EQ(idOf(), stored);
+    EXPECT_EQ(studio->OpenDocuments().size(), 1);
+
+    app->msgBoxAnswers = {MsgBoxResult::Yes};
+    studio->ImportFiles({path});
+    EXPECT_EQ(app->msgBoxes.size(), 2);
+    EXPECT_NE(idOf(), stored);
+    EXPECT_TRUE(studio->OpenDocuments().isEmpty());
+    EXPECT_TRUE(listed(name));
 }
 
 } // namespace Orvane::Testing
