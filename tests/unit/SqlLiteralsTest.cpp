@@ -67,30 +67,25 @@ TEST(SqlLiteralsTest, ValuesReadBackAsNumbersAndFlags) {
 
 TEST(ConnectionDescriptionTest, EachFormNamesItsDatabase) {
     const auto file = ConnectionDescription::Parse(" /var/lib/orvane/pm.db ");
-    EXPECT_EQ(file.backend, Studio::SqlBackend::SQLite);
-    EXPECT_EQ(file.databaseName, "/var/lib/orvane/pm.db");
+    EXPECT_TRUE(file.backend == Studio::SqlBackend::SQLite &&
+                file.databaseName == "/var/lib/orvane/pm.db");
     EXPECT_EQ(ConnectionDescription::Parse("sqlite:C:\\pm.db").databaseName, "C:\\pm.db");
     EXPECT_EQ(ConnectionDescription::Parse("C:\\pm.db").backend, Studio::SqlBackend::SQLite);
 
     const auto server = ConnectionDescription::Parse(
         "postgresql://pm%20user:p%40ss@db.example.net:6543/orvane?sslmode=require");
-    EXPECT_EQ(server.backend, Studio::SqlBackend::PostgreSQL);
-    EXPECT_EQ(server.user, "pm user");
-    EXPECT_EQ(server.password, "p@ss");
-    EXPECT_EQ(server.host, "db.example.net");
-    EXPECT_EQ(server.port, 6543);
-    EXPECT_EQ(server.databaseName, "orvane");
-    EXPECT_EQ(server.options, "sslmode=require;connect_timeout=10");
+    EXPECT_TRUE(server.backend == Studio::SqlBackend::PostgreSQL && server.port == 6543);
+    EXPECT_EQ(QStringList(
+                  {server.user, server.password, server.host, server.databaseName, server.options}),
+              QStringList({"pm user", "p@ss", "db.example.net", "orvane",
+                           "sslmode=require;connect_timeout=10"}));
     EXPECT_THAT(server.Shown().toStdString(), testing::Not(testing::HasSubstr("p@ss")));
 
     const auto odbc = ConnectionDescription::Parse("odbc:DRIVER={Oracle};DBQ=pm;PWD=x");
     EXPECT_EQ(odbc.backend, Studio::SqlBackend::ODBC);
-    EXPECT_EQ(odbc.databaseName, "DRIVER={Oracle};DBQ=pm;PWD=x");
-    EXPECT_EQ(odbc.DriverName(), "QODBC");
-
-    EXPECT_THROW(ConnectionDescription::Parse("odbc:"), Error);
-    EXPECT_THROW(ConnectionDescription::Parse("sqlite:"), Error);
-    EXPECT_THROW(ConnectionDescription::Parse("oracle://pm/db"), Error);
+    EXPECT_EQ(odbc.databaseName + "|" + odbc.DriverName(), "DRIVER={Oracle};DBQ=pm;PWD=x|QODBC");
+    for (const char* bad : {"odbc:", "sqlite:", "oracle://pm/db"})
+        EXPECT_THROW(ConnectionDescription::Parse(bad), Error) << bad;
 }
 
 // The driver writes DSN= itself before a text that names neither DRIVER nor SERVER.
