@@ -67,14 +67,15 @@ TEST(SqlLiteralsTest, ValuesReadBackAsNumbersAndFlags) {
 
 TEST(ConnectionDescriptionTest, EachFormNamesItsDatabase) {
     const auto file = ConnectionDescription::Parse(" /var/lib/orvane/pm.db ");
-    EXPECT_TRUE(file.backend == Studio::SqlBackend::SQLite &&
-                file.databaseName == "/var/lib/orvane/pm.db");
+    EXPECT_EQ(std::tuple(file.backend, file.databaseName),
+              std::tuple(Studio::SqlBackend::SQLite, QString("/var/lib/orvane/pm.db")));
     EXPECT_EQ(ConnectionDescription::Parse("sqlite:C:\\pm.db").databaseName, "C:\\pm.db");
     EXPECT_EQ(ConnectionDescription::Parse("C:\\pm.db").backend, Studio::SqlBackend::SQLite);
 
     const auto server = ConnectionDescription::Parse(
         "postgresql://pm%20user:p%40ss@db.example.net:6543/orvane?sslmode=require");
-    EXPECT_TRUE(server.backend == Studio::SqlBackend::PostgreSQL && server.port == 6543);
+    EXPECT_EQ(std::tuple(server.backend, server.port),
+              std::tuple(Studio::SqlBackend::PostgreSQL, 6543));
     EXPECT_EQ(QStringList(
                   {server.user, server.password, server.host, server.databaseName, server.options}),
               QStringList({"pm user", "p@ss", "db.example.net", "orvane",
