@@ -3,6 +3,8 @@
 #include "studio/db/ConnectionDescription.h"
 #include "studio/db/DatabaseSchema.h"
 #include "studio/db/OdbcCatalog.h"
+#include "studio/db/StatementShape.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,6 +16,8 @@ namespace Orvane::Testing {
 
 using Studio::ConnectionDescription;
 using Studio::SqlLiterals;
+using Studio::SqlTokenList;
+using Studio::StatementShape;
 
 // Only a null value is NULL; text, even a null QString, is text.
 TEST(SqlLiteralsTest, LiteralsQuoteTextAndWriteEverythingElsePlainly) {
@@ -64,30 +68,26 @@ TEST(SqlLiteralsTest, ValuesReadBackAsNumbersAndFlags) {
 
 TEST(ConnectionDescriptionTest, EachFormNamesItsDatabase) {
     const auto file = ConnectionDescription::Parse(" /var/lib/orvane/pm.db ");
-    EXPECT_EQ(file.backend, Studio::SqlBackend::SQLite);
-    EXPECT_EQ(file.databaseName, "/var/lib/orvane/pm.db");
+    EXPECT_EQ(std::tuple(file.backend, file.databaseName),
+              std::tuple(Studio::SqlBackend::SQLite, QString("/var/lib/orvane/pm.db")));
     EXPECT_EQ(ConnectionDescription::Parse("sqlite:C:\\pm.db").databaseName, "C:\\pm.db");
     EXPECT_EQ(ConnectionDescription::Parse("C:\\pm.db").backend, Studio::SqlBackend::SQLite);
 
     const auto server = ConnectionDescription::Parse(
         "postgresql://pm%20user:p%40ss@db.example.net:6543/orvane?sslmode=require");
-    EXPECT_EQ(server.backend, Studio::SqlBackend::PostgreSQL);
-    EXPECT_EQ(server.user, "pm user");
-    EXPECT_EQ(server.password, "p@ss");
-    EXPECT_EQ(server.host, "db.example.net");
-    EXPECT_EQ(server.port, 6543);
-    EXPECT_EQ(server.databaseName, "orvane");
-    EXPECT_EQ(server.options, "sslmode=require;connect_timeout=10");
+    EXPECT_EQ(std::tuple(server.backend, server.port),
+              std::tuple(Studio::SqlBackend::PostgreSQL, 6543));
+    EXPECT_EQ(QStringList(
+                  {server.user, server.password, server.host, server.databaseName, server.options}),
+              QStringList({"pm user", "p@ss", "db.example.net", "orvane",
+                           "sslmode=require;connect_timeout=10"}));
     EXPECT_THAT(server.Shown().toStdString(), testing::Not(testing::HasSubstr("p@ss")));
 
     const auto odbc = ConnectionDescription::Parse("odbc:DRIVER={Oracle};DBQ=pm;PWD=x");
     EXPECT_EQ(odbc.backend, Studio::SqlBackend::ODBC);
-    EXPECT_EQ(odbc.databaseName, "DRIVER={Oracle};DBQ=pm;PWD=x");
-    EXPECT_EQ(odbc.DriverName(), "QODBC");
-
-    EXPECT_THROW(ConnectionDescription::Parse("odbc:"), Error);
-    EXPECT_THROW(ConnectionDescription::Parse("sqlite:"), Error);
-    EXPECT_THROW(ConnectionDescription::Parse("oracle://pm/db"), Error);
+    EXPECT_EQ(odbc.databaseName + "|" + odbc.DriverName(), "DRIVER={Oracle};DBQ=pm;PWD=x|QODBC");
+    for (const char* bad : {"odbc:", "sqlite:", "oracle://pm/db"})
+        EXPECT_THROW(ConnectionDescription::Parse(bad), Error) << bad;
 }
 
 // The driver writes DSN= itself before a text that names neither DRIVER nor SERVER.
@@ -121,6 +121,57 @@ TEST(DatabaseSchemaTest, ScriptsSplitAtSemicolonsOutsideQuotesCommentsAndBodies)
                            "CREATE FUNCTION f() RETURNS void LANGUAGE plpgsql AS $body$ "
                            "BEGIN PERFORM 1; END $body$",
                            "-- trailing\nSELECT \"odd;name\" FROM t"}));
+}
+
+// Only literals whose type the context fixes are bound; the rest, and statements that could be
+// misread by a driver, keep their text. Every shape writes back to its statement.
+TEST(StatementShapeTest, BindsOnlyLiteralsTheContextTypesAndRendersBack) {
+    const struct {
+        const char* statement;
+        const char* shape; // numbers bare
+        QVariantList values;
+    } cases[]{
+        {"INSERT INTO t (a,b,c)VALUES(12,'it''s','')",
+         "INSERT INTO t (a,b,c)VALUES(?,?,?)",
+         {12LL, "it's", ""}},
+        {"UPDATE t SET a = 'x', b = 3000000000 WHERE id=7 AND k IN (1, 'y')",
+         "UPDATE t SET a = ?, b = ? WHERE id=? AND k IN (?, ?)",
+         {"x", 3000000000LL, 7LL, 1LL, "y"}},
+        {"SELECT a FROM t WHERE s = '007' AND n = 007 ORDER BY 1",
+         "SELECT a FROM t WHERE s = ? AND n = 007 ORDER BY 1",
+         {"007"}},
+        {"SELECT CAST(a AS varchar(40)) FROM t WHERE d = DATE '2024-01-01' AND x = 1.5",
+         "SELECT CAST(a AS varchar(40)) FROM t WHERE d = DATE '2024-01-01' AND x = 1.5",
+         {}},
+        {"SELECT a FROM t WHERE x = 5 + 1 AND y = - 2 AND z = 3 -4 AND 'a' = b",
+         "SELECT a FROM t WHERE x = 5 + 1 AND y = - 2 AND z = 3 -4 AND 'a' = b",
+         {}},
+        {"UPDATE t SET p = -2 WHERE k IN (-1,-3000000000) AND q >= -0",
+         "UPDATE t SET p = ? WHERE k IN (?,?) AND q >= -0",
+         {-2LL, -1LL, -3000000000LL}},
+        {"SELECT a FROM t WHERE x = 1 -- why?", "SELECT a FROM t WHERE x = 1 -- why?", {}},
+        {"SELECT a FROM t WHERE x = 1; DELETE FROM t",
+         "SELECT a FROM t WHERE x = 1; DELETE FROM t",
+         {}},
+        {"CREATE TABLE t (a CHAR(1) DEFAULT 'N')", "CREATE TABLE t (a CHAR(1) DEFAULT 'N')", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const StatementShape shape{SqlTokenList(QString::fromUtf8(c.statement))};
+        EXPECT_EQ(shape.Text(StatementShape::Numbers::Bare), QString::fromUtf8(c.shape));
+        // Equal values of another type would bind differently.
+        EXPECT_EQ(shape.Values(), c.values);
+        for (qsizetype i = 0; i < c.values.size() && i < shape.Values().size(); ++i)
+            EXPECT_EQ(shape.Values()[i].typeId(), c.values[i].typeId()) << i;
+        EXPECT_EQ(shape.Render(), QString::fromUtf8(c.statement));
+    }
+    // An empty text must not bind as NULL, which drivers make of a null string.
+    const StatementShape empty{SqlTokenList(QStringLiteral("SELECT a FROM t WHERE b = ''"))};
+    EXPECT_FALSE(empty.Values().value(0).toString().isNull());
+    const StatementShape typed{SqlTokenList(QStringLiteral("SELECT a FROM t WHERE b = 1 OR "
+                                                           "c = 3000000000 OR d = 'x'"))};
+    EXPECT_EQ(typed.Text(StatementShape::Numbers::Cast),
+              "SELECT a FROM t WHERE b = CAST(? AS integer) OR c = CAST(? AS bigint) OR d = ?");
 }
 
 } // namespace Orvane::Testing
